@@ -80,6 +80,9 @@ class NoteDoc {
   void markSaved();
   // Whether title or problems differ from what was last read or written.
   bool differsFromFile() const;
+  // What was last read or written.
+  const std::string& savedTitle() const { return savedTitle_; }
+  const std::vector<std::string>& savedProblems() const { return savedProblems_; }
 
  private:
   std::string savedTitle_;

@@ -93,6 +93,7 @@ int NoteFiles::NoteWriteFile(const std::string& path) {
   doc_.NoteEncoding = file.encoding;
   doc_.NoteFileBytes = std::move(file.bytes);
   doc_.markSaved();
+  if (onWritten) onWritten(path, doc_.NoteFileBytes);
   return 1;
 }
 

@@ -2,6 +2,7 @@
 // Opening and saving the notebook: the .siki file read into the document and written from
 // it, with the questions and messages around it. Dialogs come through a FileChooser, boxes
 // through the MessageSink; without a chooser every dialog counts as cancelled.
+#include <functional>
 #include <string>
 
 #include "core/message_sink.h"
@@ -45,6 +46,9 @@ class NoteFiles {
   // shown; lastWriteError() says why.
   int NoteWriteFile(const std::string& path);
   const std::string& lastWriteError() const { return lastWriteError_; }
+  // Told of every file written (path, bytes): a front end whose files live elsewhere hands
+  // them on.
+  std::function<void(const std::string&, const std::string&)> onWritten;
   // What NoteWriteFile would write now: the bytes read while nothing has changed.
   SikiFileBytes bytesToWrite() const;
 

@@ -37,6 +37,12 @@ class Calculator {
   void wheel(int notches);
 
   const std::string& line() const { return state_.InpSiki; }
+  // The page's other windows work on the same state, settings and messages.
+  CalcState& state() { return state_; }
+  const CalcState& state() const { return state_; }
+  CalcSettings& settings() { return settings_; }
+  const CalcSettings& settings() const { return settings_; }
+  MessageQueue& queue() { return queue_; }
   // The reading of the whole line, as the voice is given it.
   std::string reading() const;
   std::vector<WebMessage> takeMessages() { return queue_.take(); }
