@@ -5,6 +5,7 @@ export class MessageBox {
   #caption;
   #text;
   #queue = [];
+  #waiting = [];
 
   constructor(dialog) {
     this.#dialog = dialog;
@@ -15,6 +16,12 @@ export class MessageBox {
 
   get open() { return this.#dialog.open; }
 
+  // Resolves once every box shown so far has been read.
+  closed() {
+    if (!this.#dialog.open && this.#queue.length === 0) return Promise.resolve();
+    return new Promise((resolve) => this.#waiting.push(resolve));
+  }
+
   show(caption, text) {
     this.#queue.push({ caption, text });
     if (!this.#dialog.open) this.#next();
@@ -22,7 +29,10 @@ export class MessageBox {
 
   #next() {
     const box = this.#queue.shift();
-    if (!box) return;
+    if (!box) {
+      for (const resolve of this.#waiting.splice(0)) resolve();
+      return;
+    }
     this.#caption.textContent = box.caption;
     this.#text.textContent = box.text;
     this.#dialog.showModal();
