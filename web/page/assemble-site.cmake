@@ -3,7 +3,8 @@
 # -DPAGE=web/page -DENGINE=<dir with ravlo-engine.mjs/.wasm> -DICONS=desktop/icons/hicolor -DOUT=<site>
 file(REMOVE_RECURSE "${OUT}")
 file(MAKE_DIRECTORY "${OUT}/js" "${OUT}/icons")
-file(COPY "${PAGE}/index.html" "${PAGE}/style.css" "${PAGE}/manifest.webmanifest" DESTINATION "${OUT}")
+file(GLOB page_css "${PAGE}/*.css")
+file(COPY "${PAGE}/index.html" ${page_css} "${PAGE}/manifest.webmanifest" DESTINATION "${OUT}")
 file(GLOB page_js "${PAGE}/js/*.js")
 file(COPY ${page_js} DESTINATION "${OUT}/js")
 foreach(f ravlo-engine.mjs ravlo-engine.wasm)

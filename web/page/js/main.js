@@ -20,6 +20,9 @@ import { StatusLine } from './status-line.js';
 import { Toast } from './toast.js';
 import { Toolbar } from './toolbar.js';
 import { IdleSaver } from './idle-saver.js';
+import { KeptStore } from './kept-store.js';
+import { NotebookPage } from './notebook-page.js';
+import { QuestionBox } from './question-box.js';
 
 const SCREEN = '▼計算画面▼';
 const $ = (id) => document.getElementById(id);
@@ -27,7 +30,8 @@ const $ = (id) => document.getElementById(id);
 async function start() {
   const engine = await createRavloEngine();
   const store = new SettingsStore(localStorage);
-  const session = new CalcSession(new engine.Calculator(store.load()));
+  const calc = new engine.Calculator(store.load());
+  const session = new CalcSession(calc);
 
   const status = new StatusLine($('status-line'));
   const box = new MessageBox($('message-box'));
@@ -38,10 +42,23 @@ async function start() {
     notify: (text) => status.show(text),
     showText: (text) => { reading.hidden = false; reading.textContent = text; },
   });
-  new MessageRouter(session, {
-    status, box, toast: new Toast($('toast')), beeper: new Beeper(), speaker,
-    windows: new PageWindows({ settings: settingsDialog, keypad, status }),
+  const questions = new QuestionBox($('question-box'), box);
+  const windows = new PageWindows({ settings: settingsDialog, keypad, status });
+  const router = new MessageRouter(session, {
+    status, box, toast: new Toast($('toast')), beeper: new Beeper(), speaker, windows,
   });
+  const dialogsOpen = () => box.open || questions.open || settingsDialog.open ||
+    notebook.dialogOpen;
+  const notebook = new NotebookPage(engine, calc, {
+    section: $('notebook'), canvas: $('notebook-page'), caption: $('notebook-caption'),
+    menus: $('notebook-menus'), box: $('notebook-box'), printArea: $('print-area'),
+  }, {
+    router, questions, kept: new KeptStore(indexedDB),
+    refreshCalc: () => session.refresh(),
+    windows: (name) => windows.open(name),
+    blocked: () => box.open || questions.open || settingsDialog.open,
+  });
+  windows.notebook = notebook;
 
   const canvas = $('screen');
   const screen = new CalcScreen(canvas, session, { bar: $('hscroll'), thumb: $('hscroll-thumb') });
@@ -69,8 +86,13 @@ async function start() {
   session.onChange(({ screen: state }) => {
     if (state.copiedLine) navigator.clipboard?.writeText(state.copiedLine).catch(() => {});
   });
-  const dialogsOpen = () => box.open || settingsDialog.open;
-  new KeyboardInput(document, session, dialogsOpen);
+  new KeyboardInput(document, session, () => dialogsOpen() || notebook.open);
+  // Leaving with notebook changes that are in no file asks first; the kept copy stays anyway.
+  addEventListener('beforeunload', (e) => {
+    if (!notebook.state().changed) return;
+    e.preventDefault();
+    e.returnValue = '';
+  });
 
   const saver = new IdleSaver(() => store.save(session.settingsBytes()));
   let blinkTempo = 0;
@@ -90,7 +112,8 @@ async function start() {
   $('loading').hidden = true;
   document.documentElement.dataset.ready = 'true';
   // For the browser tests and benchmarks: the session, read-only use.
-  window.ravloPage = { session, screen, status };
+  window.ravloPage = { session, screen, status, notebook };
+  await notebook.offerKept();
 }
 
 registerOffline();

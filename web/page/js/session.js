@@ -53,6 +53,11 @@ export class CalcSession {
     }, false);
   }
 
+  // After another window of the page worked on the same engine: its messages, the screen.
+  refresh() {
+    this.#after(() => {}, false);
+  }
+
   setSetting(section, key, value) {
     let ok = false;
     this.#after(() => { ok = this.#calc.setSetting(section, key, String(value)); }, false);

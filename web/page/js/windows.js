@@ -3,6 +3,7 @@
 export const NOT_ON_PAGE = 'この画面はウェブ版にはまだありません。';
 
 export class PageWindows {
+  notebook = null;
   #settings;
   #keypad;
   #status;
@@ -25,6 +26,9 @@ export class PageWindows {
         break;
       case 'HideInputPanel':
         this.#keypad.visible = false;
+        break;
+      case 'Notebook':
+        this.notebook?.show();
         break;
       default:
         this.#status.show(NOT_ON_PAGE);
