@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "notebook/model/note_menu_spec.h"
 #include "web/engine/binding_values.h"
 #include "web/engine/calculator.h"
 #include "web/engine/notebook_window.h"
@@ -49,6 +50,7 @@ val noteState(NotebookWindow& w) {
   o.set("kankaku", w.kankaku());
   o.set("pageHeight", w.pageHeight());
   o.set("eqKaigyo", w.eqKaigyo());
+  o.set("eqMenuMark", w.eqMenuMark());
   o.set("answerColumn", w.answerColumn());
   o.set("digits", w.digitsFlag);
   return o;
@@ -123,9 +125,62 @@ bool noteRestoreKept(NotebookWindow& w, const val& bytes) {
   return w.restoreKept(bytesFrom(bytes));
 }
 
+std::string str(std::string_view s) { return std::string(s); }
+
+// The menus with their items, as the desktop's notebook window has them.
+val noteMenusVal() {
+  val menus = val::array();
+  for (const NoteMenuSpec& m : noteMenus()) {
+    val o = val::object();
+    o.set("caption", str(m.caption));
+    o.set("items", val::array());
+    menus.call<void>("push", o);
+  }
+  for (const NoteMenuItemSpec& item : noteMenuItems()) {
+    val o = val::object();
+    o.set("caption", str(item.caption));
+    o.set("shortcut", str(item.shortcut));
+    o.set("command", str(noteCommandName(item.command)));
+    o.set("checkable", item.checkable);
+    menus[item.menu]["items"].call<void>("push", o);
+  }
+  return menus;
+}
+
+// The control box: its buttons by group, and its captions.
+val noteBoxVal() {
+  val o = val::object();
+  o.set("caption", str(kNoteBoxCaption));
+  o.set("fieldHint", str(kNoteBoxFieldHint));
+  o.set("eqKaigyo", str(kNoteBoxEqKaigyoCaption));
+  o.set("digits", str(kNoteBoxDigitsCaption));
+  o.set("kankakuGroup", str(kNoteBoxKankakuGroup));
+  o.set("pageGroup", str(kNoteBoxPageGroup));
+  o.set("pageBefore", str(kNoteBoxPageBefore));
+  o.set("pageAfter", str(kNoteBoxPageAfter));
+  o.set("buttons", arrayOf(std::vector<NoteBoxButtonSpec>(noteBoxButtons().begin(),
+                                                          noteBoxButtons().end()),
+                           [](const NoteBoxButtonSpec& b) {
+                             val v = val::object();
+                             v.set("name", str(b.name));
+                             v.set("group", str(b.group));
+                             v.set("caption", str(b.caption));
+                             v.set("hint", str(b.hint));
+                             v.set("command", str(noteCommandName(b.command)));
+                             return v;
+                           }));
+  val kept = val::object();
+  kept.set("caption", str(kKeptOfferCaption));
+  kept.set("text", str(kKeptOfferText));
+  o.set("keptOffer", kept);
+  return o;
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(ravlo_notebook_window) {
+  emscripten::function("noteMenus", &noteMenusVal);
+  emscripten::function("noteBox", &noteBoxVal);
   using emscripten::allow_raw_pointers;
   emscripten::class_<NotebookWindow>("NotebookWindow")
       .constructor(&newNotebookWindow, allow_raw_pointers())

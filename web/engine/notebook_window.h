@@ -33,6 +33,11 @@ namespace ravlo {
 
 class Calculator;
 
+// Offered when the page opens and a notebook was kept from the last visit.
+inline constexpr std::string_view kKeptOfferCaption = "ご確認";
+inline constexpr std::string_view kKeptOfferText =
+    "前回のノートが残っています。\n\nノート画面に戻しますか？";
+
 // The folder the page's notebook files are kept in.
 inline constexpr std::string_view kWebNotesFolder = "/notes";
 
@@ -88,6 +93,7 @@ class NotebookWindow {
   int kankaku() const;
   int pageHeight() const;
   bool eqKaigyo() const { return EqKaigyoFlag_; }
+  bool eqMenuMark() const { return eqMenuMark_; }
   bool answerColumn() const { return answerColumn_; }
   bool digitsFlag = false;  // ケタを付けて読む: kept only for the box
   void setKankaku(int value);
