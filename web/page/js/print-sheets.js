@@ -6,6 +6,8 @@ import { fontStack } from './font-stack.js';
 
 const SVG = 'http://www.w3.org/2000/svg';
 const ASCENT = 0.88;
+// The engine's print pen widths are printer dots, 1200 to the inch as on the desktop.
+const PEN_SCALE = 96 / 1200;
 // 190 × 277 mm at the engine's 96 pixels to the inch.
 export const SHEET_WIDTH = 718;
 export const SHEET_HEIGHT = 1047;
@@ -24,7 +26,7 @@ export function sheetSvg(sheet, doc = document) {
       const l = doc.createElementNS(SVG, 'line');
       for (const [k, v] of [['x1', op.x1], ['y1', op.y1], ['x2', op.x2], ['y2', op.y2]]) l.setAttribute(k, v);
       l.setAttribute('stroke', op.color);
-      l.setAttribute('stroke-width', op.width || 1);
+      l.setAttribute('stroke-width', Math.max(0.5, (op.width || 1) * PEN_SCALE));
       l.setAttribute('stroke-linecap', 'square');
       svg.append(l);
     } else if (op.op === 'rect') {
