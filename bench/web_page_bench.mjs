@@ -1,6 +1,8 @@
 // The page in Debian's chromium: first paint of the calculation screen after a reload served
 // by the service worker (target under 1 s), and a key's way from the keydown event through the
-// engine to the repainted canvas (target under 16 ms). `make bench-web-page`.
+// engine to the repainted canvas (target under 16 ms); the notebook's compute-all of 50
+// problems (target under 5 ms) and its paint of the 50 (target under 30 ms).
+// `make bench-web-page`.
 import { resolve } from 'node:path';
 import { launch, startSite, ready } from '../tests/web/page/browser.mjs';
 
@@ -59,6 +61,34 @@ try {
     return { typed, equals, process };
   }, ROUNDS);
 
+  // A full notebook: fractions, mixed numbers, brackets, equations and ratios.
+  const notebook = await page.evaluate((rounds) => {
+    const { notebook: page } = window.ravloPage;
+    const nw = page.window;
+    const lines = [];
+    for (let i = 1; i <= 50; i++) {
+      if (i % 5 === 0) lines.push(`${i % 7 + 2}x+${i}=${3 * i}`);
+      else if (i % 7 === 0) lines.push(`${i}:${i + 6}=`);
+      else lines.push(`${i % 9 + 1}k${i % 7 + 2}b${i % 5 + 1}+${i % 11 + 2}b${i % 3 + 1}*(${i % 4 + 5}b${i % 6 + 1}-1b${i % 8 + 2})=`);
+    }
+    page.show();
+    const name = nw.putFile('bench.siki', new TextEncoder().encode(`${lines.join('\r\n')}\r\n`));
+    // The screen's last line became the page's problem: not saved, then the file.
+    nw.command('Open', nw.state().changed ? ['no', name] : [name]);
+    window.ravloPage.session.refresh();
+    const compute = [];
+    const paint = [];
+    for (let r = 0; r < rounds; r++) {
+      const t0 = performance.now();
+      nw.command('ComputeAll', ['ok']);
+      compute.push(performance.now() - t0);
+      const t1 = performance.now();
+      page.paintNow();
+      paint.push(performance.now() - t1);
+    }
+    return { compute, paint, problems: nw.state().problems.filter((p) => p.includes("&")).length, count: nw.state().problems.length };
+  }, ROUNDS);
+
   console.log(`First paint after a reload from the service worker (${RELOADS} reloads): ` +
     `median ${fmt(median(firstPaint))} ms, worst ${fmt(Math.max(...firstPaint))} ms (target < 1000 ms)`);
   for (const [name, xs] of [['typed key', keys.typed], ['"=" computed', keys.equals],
@@ -66,6 +96,9 @@ try {
     console.log(`Key to repainted screen, ${name} (${xs.length}): median ${fmt(median(xs))} ms, ` +
       `95th percentile ${fmt(p95(xs))} ms, worst ${fmt(Math.max(...xs))} ms (target < 16 ms)`);
   }
+  console.log(`Notebook of 50 problems (${notebook.problems} of ${notebook.count} answered): compute all median ` +
+    `${fmt(median(notebook.compute))} ms, worst ${fmt(Math.max(...notebook.compute))} ms (target < 5 ms); ` +
+    `paint median ${fmt(median(notebook.paint))} ms, worst ${fmt(Math.max(...notebook.paint))} ms (target < 30 ms)`);
   await context.close();
 } finally {
   await browser.close();
