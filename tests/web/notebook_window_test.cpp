@@ -92,6 +92,27 @@ TEST(NotebookWindow, OpenAsksToSaveThenReadsThePutFile) {
   EXPECT_TRUE(p.note->takeWrittenFiles().empty());
 }
 
+TEST(NotebookWindow, ASaveWritesTheEncodingTheFileWasReadIn) {
+  const struct {
+    const char* bytes;
+    const char* saved;  // after "2+2=" is added
+  } rows[] = {
+      {"#\x95\x5c\x91\xe8\r\n1+1=\r\n", "#\x95\x5c\x91\xe8\r\n1+1=\r\n2+2=\r\n"},
+      {"#表題\r\n1+1=\r\n", "#表題\r\n1+1=\r\n2+2=\r\n"},
+  };
+  for (const auto& r : rows) {
+    Page p;
+    p.run("Open", {p.note->putFile("t.siki", r.bytes)});
+    EXPECT_EQ(p.note->doc().HyoudaiStr, "表題");
+    p.note->doc().appendSiki("2+2=");
+    p.note->doc().HenkouFlag = 1;
+    p.run("Save", {});
+    const std::vector<WrittenFile> written = p.note->takeWrittenFiles();
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0].bytes, r.saved);
+  }
+}
+
 TEST(NotebookWindow, CloseAsksAboutChangesAndClearsTheList) {
   Page p;
   p.note->doc().replaceProblems({"1+1="});

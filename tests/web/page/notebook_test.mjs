@@ -95,7 +95,10 @@ test('three problems computed, kept over a reload, saved, opened again and print
   const computed = ['3b2+1=1k3b2&1k3b2', '5b3*2=1k5b1&1k5b1', '2x+3=7&x＝2'];
   await problemsBecome(page, computed);
 
+  // Leaving with changes that are in no file asks first; the kept copy is there all the same.
+  const leaving = new Promise((resolve) => page.once('dialog', (d) => { resolve(d.type()); d.accept(); }));
   await page.reload();
+  assert.equal(await leaving, 'beforeunload');
   await answer(page, 'yes');
   await ready(page);
   await problemsBecome(page, computed);
