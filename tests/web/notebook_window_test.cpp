@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdint>
 #include <filesystem>
 
 #include "web/engine/calculator.h"
@@ -9,14 +12,22 @@
 namespace ravlo {
 namespace {
 
-// One page: a calculator, its notebook window open on an empty page, the file folder empty.
+namespace fs = std::filesystem;
+
+// One page: a calculator, its notebook window open on an empty page, a folder of its own.
 struct Page {
   Page() {
-    std::error_code ec;
-    std::filesystem::remove_all(kWebNotesFolder, ec);
-    note = std::make_unique<NotebookWindow>(calc);
+    folder = fs::temp_directory_path() /
+             ("ravlo-web-notes-" + std::to_string(getpid()) + "-" +
+              std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    note = std::make_unique<NotebookWindow>(calc, folder.string());
     note->open(kNoteOpenFromMain);
     calc.takeMessages();
+  }
+  ~Page() {
+    std::error_code ec;
+    fs::current_path(home, ec);
+    fs::remove_all(folder, ec);
   }
   // Runs a command round by round, answering each question from the list in turn, as the
   // page does, until a question finds no answer left; returns the questions asked (captions,
@@ -39,6 +50,8 @@ struct Page {
   }
   std::vector<std::string> problems() const { return note->doc().problems(); }
 
+  fs::path home = fs::current_path();
+  fs::path folder;
   Calculator calc;
   std::unique_ptr<NotebookWindow> note;
   std::vector<WebMessage> messages;

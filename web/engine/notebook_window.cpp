@@ -5,7 +5,6 @@
 #include <fstream>
 #include <map>
 #include <sstream>
-#include <unistd.h>
 
 #include "notebook/model/note_layout.h"
 #include "notebook/model/note_menu_spec.h"
@@ -35,22 +34,21 @@ void writeAll(const fs::path& p, std::string_view bytes) {
 }
 
 // The file folder's contents, so that a stopped question round leaves it as it was.
-std::map<std::string, std::string> folderFiles() {
+std::map<std::string, std::string> folderFiles(const std::string& folder) {
   std::map<std::string, std::string> files;
   std::error_code ec;
-  for (const fs::directory_entry& e : fs::directory_iterator(kWebNotesFolder, ec)) {
+  for (const fs::directory_entry& e : fs::directory_iterator(folder, ec)) {
     if (e.is_regular_file()) files.emplace(e.path().filename().string(), readAll(e.path()));
   }
   return files;
 }
 
-void setFolderFiles(const std::map<std::string, std::string>& files) {
+void setFolderFiles(const std::string& folder, const std::map<std::string, std::string>& files) {
   std::error_code ec;
   std::vector<fs::path> now;
-  for (const fs::directory_entry& e : fs::directory_iterator(kWebNotesFolder, ec))
-    now.push_back(e.path());
+  for (const fs::directory_entry& e : fs::directory_iterator(folder, ec)) now.push_back(e.path());
   for (const fs::path& p : now) fs::remove(p, ec);
-  for (const auto& [name, bytes] : files) writeAll(fs::path(kWebNotesFolder) / name, bytes);
+  for (const auto& [name, bytes] : files) writeAll(fs::path(folder) / name, bytes);
 }
 
 // A menu shortcut ("Ctrl+Alt+S", "Ctrl+Shift+F8") pressed as this key with these modifiers.
@@ -161,7 +159,7 @@ struct NotebookWindow::Undoable {
   bool equalKaigyo = false, kaitouran = false;
 };
 
-NotebookWindow::NotebookWindow(Calculator& calc)
+NotebookWindow::NotebookWindow(Calculator& calc, std::string folder)
     : calc_(calc),
       view_(std::make_unique<View>(*this)),
       chooser_(std::make_unique<Chooser>(calc.queue())),
@@ -170,11 +168,12 @@ NotebookWindow::NotebookWindow(Calculator& calc)
       compute_(doc_, calc.queue(), calc.settings()),
       read_(doc_, calc.queue(), *voice_, [](int) {}),
       editSession_(doc_, calc.queue()),
-      hyoudai_(doc_, calc.queue()) {
+      hyoudai_(doc_, calc.queue()),
+      folder_(std::move(folder)) {
   std::error_code ec;
-  fs::create_directories(kWebNotesFolder, ec);
+  fs::create_directories(folder_, ec);
   // Files are named as the learner sees them, without a folder.
-  if (chdir(std::string(kWebNotesFolder).c_str()) != 0) calc.queue().status("notes folder");
+  fs::current_path(folder_, ec);
   commands_.setView(view_.get());
   commands_.setChooser(chooser_.get());
   commands_.files().onWritten = [this](const std::string& path, const std::string& bytes) {
@@ -218,7 +217,7 @@ void NotebookWindow::close() {
 
 NotebookWindow::Undoable NotebookWindow::snapshot() const {
   const CalcSettings& s = calc_.settings();
-  return Undoable{doc_, folderFiles(), written_.size(), open_, EqKaigyoFlag_, eqMenuMark_,
+  return Undoable{doc_, folderFiles(folder_), written_.size(), open_, EqKaigyoFlag_, eqMenuMark_,
                   answerColumn_, cleared_, hyoudai_.HyoudaiOpenFlag, hyoudai_.HyoudaiChgFlag,
                   editSession_.NoteEditOpenFlag, calc_.state().InputLocked, s.KANKAKU,
                   s.PAGEA4BAIN, s.KAITOURAN_ITI, s.EQUAL_KAIGYO, s.NOTE_KAITOURAN_FLAG};
@@ -226,7 +225,7 @@ NotebookWindow::Undoable NotebookWindow::snapshot() const {
 
 void NotebookWindow::restore(const Undoable& u) {
   doc_ = u.doc;
-  setFolderFiles(u.files);
+  setFolderFiles(folder_, u.files);
   written_.resize(u.written);
   open_ = u.open;
   EqKaigyoFlag_ = u.eq;
@@ -482,7 +481,7 @@ void NotebookWindow::titleClosed() { hyoudai_.close(); }
 std::string NotebookWindow::putFile(std::string_view name, std::string_view bytes) {
   std::string bare = fs::path(std::string(name)).filename().string();
   if (bare.empty() || bare == "." || bare == "..") bare = "notebook.siki";
-  writeAll(fs::path(kWebNotesFolder) / bare, bytes);
+  writeAll(fs::path(folder_) / bare, bytes);
   return bare;
 }
 

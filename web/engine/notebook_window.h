@@ -55,7 +55,9 @@ struct PrintSheet {
 
 class NotebookWindow {
  public:
-  explicit NotebookWindow(Calculator& calc);
+  // folder: where the files live; it becomes the working folder (the module's own file
+  // system on the page; a test's temporary folder natively).
+  explicit NotebookWindow(Calculator& calc, std::string folder = std::string(kWebNotesFolder));
   ~NotebookWindow();
   NotebookWindow(const NotebookWindow&) = delete;
   NotebookWindow& operator=(const NotebookWindow&) = delete;
@@ -166,6 +168,7 @@ class NotebookWindow {
   int hpos_ = 0;
   int vpos_ = 0;
   std::vector<WrittenFile> written_;
+  std::string folder_;
 };
 
 }  // namespace ravlo
