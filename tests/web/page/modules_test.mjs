@@ -8,6 +8,7 @@ import { japaneseLocalVoice, speechRate } from '../../../web/page/js/speech.js';
 import { SettingsStore } from '../../../web/page/js/settings-store.js';
 import { bgrToCss } from '../../../web/page/js/side-panel.js';
 import { isBrowserKey } from '../../../web/page/js/keyboard.js';
+import { runAsking } from '../../../web/page/js/asking.js';
 
 test('keypad rows follow the panel\'s tops, dividers where the panel has a gap', () => {
   const b = (name, left, top, height = 25) => ({ name, left, top, height });
@@ -123,4 +124,27 @@ test('the browser keeps Tab, F11, F12, the developer tools and IME composition; 
   for (const e of [k('s', { ctrlKey: true }), k('F5'), k('Enter'), k('R', { ctrlKey: true, shiftKey: true }), k('3')]) {
     assert.equal(isBrowserKey(e), false, e.key);
   }
+});
+
+test('a command asking twice runs three rounds; each round shows only what is new', async () => {
+  // A fake engine: says "a", asks q1, says "b", asks q2, says "c"; a round ends at the first
+  // question without an answer.
+  const script = [{ kind: 'status', text: 'a' }, { kind: 'question', caption: 'q1' },
+    { kind: 'status', text: 'b' }, { kind: 'file', mode: 'save' }, { kind: 'status', text: 'c' }];
+  const rounds = [];
+  const call = (answers) => {
+    rounds.push([...answers]);
+    const asked = script.map((m, i) => (m.kind === 'status' ? -1 : i)).filter((i) => i >= 0);
+    const stop = asked[answers.length];
+    const from = answers.length === 0 ? 0 : asked[answers.length - 1] + 1;
+    return script.slice(from, stop === undefined ? script.length : stop + 1);
+  };
+  const shown = [];
+  const answers = await runAsking(call, {
+    show: (m) => shown.push(m.text),
+    ask: async (m) => (m.kind === 'file' ? 'a.siki' : 'yes'),
+  });
+  assert.deepEqual(rounds, [[], ['yes'], ['yes', 'a.siki']]);
+  assert.deepEqual(answers, ['yes', 'a.siki']);
+  assert.deepEqual(shown, ['a', 'b', 'c']);
 });
