@@ -53,7 +53,7 @@ async function start() {
     section: $('notebook'), canvas: $('notebook-page'), caption: $('notebook-caption'),
     menus: $('notebook-menus'), box: $('notebook-box'), printArea: $('print-area'),
   }, {
-    router, questions, kept: new KeptStore(indexedDB),
+    router, questions, kept: new KeptStore(indexedDB), settings: session,
     refreshCalc: () => session.refresh(),
     windows: (name) => windows.open(name),
     blocked: () => box.open || questions.open || settingsDialog.open,

@@ -224,3 +224,51 @@ export class PrintDialog {
     this.#resolve = null;
   }
 }
+
+// The notebook's font: the fixed-pitch faces and the size, tried on the page at once with
+// 適用; what was applied stays, as on the desktop.
+const NOTE = '▼ノート画面▼';
+const FACES = ['ＭＳ ゴシック', 'ＭＳ 明朝'];
+
+export class NoteFontDialog {
+  #dialog;
+  #face;
+  #size;
+  #settings;
+  #after;
+
+  // settings: { setting(section, key), setSetting(section, key, value) } (the CalcSession).
+  constructor(doc, settings, { after }) {
+    this.#settings = settings;
+    this.#after = after;
+    this.#face = el(doc, 'select', {}, FACES.map((f) => el(doc, 'option', { value: f, textContent: f })));
+    this.#size = el(doc, 'input', { type: 'number', min: 6, max: 72 });
+    this.#dialog = el(doc, 'dialog', { className: 'title-dialog' }, [
+      el(doc, 'h2', { textContent: 'フォント' }),
+      el(doc, 'label', {}, ['フォント名', this.#face]),
+      el(doc, 'label', {}, ['サイズ', this.#size]),
+      el(doc, 'div', { className: 'buttons' }, [
+        button(doc, '適用', () => this.#apply()),
+        button(doc, 'OK', () => { this.#apply(); this.#dialog.close(); }),
+        button(doc, 'キャンセル', () => this.#dialog.close()),
+      ]),
+    ]);
+    this.#dialog.setAttribute('aria-label', 'フォント');
+    doc.body.append(this.#dialog);
+  }
+
+  get open() { return this.#dialog.open; }
+
+  show() {
+    const face = this.#settings.setting(NOTE, 'FONTNAME');
+    this.#face.value = FACES.includes(face) ? face : FACES[0];
+    this.#size.value = this.#settings.setting(NOTE, 'FONTSIZE');
+    this.#dialog.showModal();
+  }
+
+  #apply() {
+    this.#settings.setSetting(NOTE, 'FONTNAME', this.#face.value);
+    this.#settings.setSetting(NOTE, 'FONTSIZE', this.#size.value);
+    this.#after();
+  }
+}

@@ -5,7 +5,7 @@
 import { runAsking } from './asking.js';
 import { DrawOpPainter } from './painter.js';
 import { NotebookFiles } from './notebook-files.js';
-import { NoteEditorDialog, PrintDialog, TitleDialog } from './notebook-dialogs.js';
+import { NoteEditorDialog, NoteFontDialog, PrintDialog, TitleDialog } from './notebook-dialogs.js';
 import { fillPrintArea, SHEET_HEIGHT, SHEET_WIDTH } from './print-sheets.js';
 
 const FROM_MAIN = 3;
@@ -28,13 +28,15 @@ export class NotebookPage {
   #editor;
   #title;
   #print;
+  #font;
   #busy = false;
   #frame = 0;
   #boxFields = {};
   #menuChecks = [];
 
   // parts: { section, canvas, caption, menus, box, printArea } elements; services:
-  // { router, questions, kept, refreshCalc(), windows(name) for windows not the notebook's }.
+  // { router, questions, kept, settings (the CalcSession), refreshCalc(), windows(name) for
+  // windows not the notebook's, blocked() while another dialog of the page has the keys }.
   constructor(engine, calc, parts, services) {
     this.#engine = engine;
     this.#calc = calc;
@@ -54,6 +56,7 @@ export class NotebookPage {
     this.#editor = new NoteEditorDialog(doc, this.#note, { rounds, after });
     this.#title = new TitleDialog(doc, this.#note, { after });
     this.#print = new PrintDialog(doc);
+    this.#font = new NoteFontDialog(doc, services.settings, { after });
     this.#buildMenus(parts.menus, engine.noteMenus());
     this.#buildBox(parts.box, engine.noteBox());
     this.#listen();
@@ -61,7 +64,9 @@ export class NotebookPage {
   }
 
   get open() { return this.#note.isOpen(); }
-  get dialogOpen() { return this.#editor.open || this.#title.open || this.#print.open; }
+  get dialogOpen() {
+    return this.#editor.open || this.#title.open || this.#print.open || this.#font.open;
+  }
   get window() { return this.#note; }
   state() { return this.#note.state(); }
 
@@ -127,6 +132,7 @@ export class NotebookPage {
     switch (name) {
       case 'NoteEditor': this.#editor.show(); break;
       case 'NoteTitleInput': this.#title.show(); break;
+      case 'NoteFontDialog': this.#font.show(); break;
       case 'NotePrint': this.printNotebook(); break;
       case 'NoteControlBox': this.#box.hidden = !this.#box.hidden; break;
       default: this.#parts.windows(name);
