@@ -126,6 +126,16 @@ TEST(NotebookWindow, ASaveWritesTheEncodingTheFileWasReadIn) {
   }
 }
 
+TEST(NotebookWindow, AFileFarTooLargeIsRefusedAndNotKeptWhole) {
+  Page p;
+  const std::string name = p.note->putFile("big.siki", std::string(3 * kMaxSikiFileBytes, '1'));
+  EXPECT_EQ(fs::file_size(p.folder / name), kMaxSikiFileBytes + 1);
+  p.run("Open", {name});
+  ASSERT_EQ(p.messages.size(), 1u);
+  EXPECT_EQ(p.messages[0].caption, "ご注意！");
+  EXPECT_TRUE(p.problems().empty());
+}
+
 TEST(NotebookWindow, CloseAsksAboutChangesAndClearsTheList) {
   Page p;
   p.note->doc().replaceProblems({"1+1="});

@@ -481,7 +481,9 @@ void NotebookWindow::titleClosed() { hyoudai_.close(); }
 std::string NotebookWindow::putFile(std::string_view name, std::string_view bytes) {
   std::string bare = fs::path(std::string(name)).filename().string();
   if (bare.empty() || bare == "." || bare == "..") bare = "notebook.siki";
-  writeAll(fs::path(folder_) / bare, bytes);
+  // Anything past the largest notebook only says that it is none; every command's undo copy
+  // of the folder stays small.
+  writeAll(fs::path(folder_) / bare, bytes.substr(0, kMaxSikiFileBytes + 1));
   return bare;
 }
 
