@@ -127,6 +127,11 @@ bool noteRestoreKept(NotebookWindow& w, const val& bytes) {
 
 std::string str(std::string_view s) { return std::string(s); }
 
+// A turn of the wheel with mouse buttons held: the command it stands for.
+std::string noteWheelCommandName(bool downTurn, bool leftHeld, bool rightHeld) {
+  return str(noteCommandName(NoteWheelCommand(downTurn, leftHeld, rightHeld)));
+}
+
 // The menus with their items, as the desktop's notebook window has them.
 val noteMenusVal() {
   val menus = val::array();
@@ -181,6 +186,7 @@ val noteBoxVal() {
 EMSCRIPTEN_BINDINGS(ravlo_notebook_window) {
   emscripten::function("noteMenus", &noteMenusVal);
   emscripten::function("noteBox", &noteBoxVal);
+  emscripten::function("noteWheelCommand", &noteWheelCommandName);
   using emscripten::allow_raw_pointers;
   emscripten::class_<NotebookWindow>("NotebookWindow")
       .constructor(&newNotebookWindow, allow_raw_pointers())

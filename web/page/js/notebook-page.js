@@ -194,6 +194,11 @@ export class NotebookPage {
     });
     this.#canvas.addEventListener('wheel', (e) => {
       e.preventDefault();
+      // With a mouse button held the wheel selects (left) or scrolls sideways (right).
+      if (e.buttons & 3) {
+        this.run(this.#engine.noteWheelCommand(e.deltaY > 0, (e.buttons & 1) !== 0, (e.buttons & 2) !== 0));
+        return;
+      }
       const step = (d) => Math.sign(d) * Math.max(20, Math.round(Math.abs(d)));
       this.#note.scrollBy(e.deltaX ? step(e.deltaX) : 0, e.deltaY ? step(e.deltaY) : 0);
       this.#paintSoon();
