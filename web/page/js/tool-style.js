@@ -7,9 +7,9 @@ export const TOOL_STYLE = `
   border-radius: 6px; box-shadow: 0 4px 16px #0005; font-size: 15px; }
 .tool-panel[hidden] { display: none; }
 .tool-editor { right: 8px; bottom: 8px; background: #ffffc0; }
-.tool-memo { right: 8px; top: 56px; background: #c0e0ff; }
-.tool-box { right: 8px; top: 200px; background: #c0ffc0; }
-.tool-constants { left: 8px; top: 56px; width: min(420px, calc(100vw - 16px)); background: #ffffd0; }
+.tool-memo { right: 8px; top: 108px; background: #c0e0ff; }
+.tool-box { right: 8px; top: 250px; background: #c0ffc0; }
+.tool-constants { left: 8px; top: 108px; width: min(420px, calc(100vw - 16px)); background: #ffffd0; }
 .tool-head { display: flex; align-items: center; gap: 8px; margin: 0 -8px 6px; padding: 0 0 0 8px;
   background: #0a246a; color: #fff; cursor: move; touch-action: none; user-select: none;
   border-radius: 5px 5px 0 0; }
