@@ -26,7 +26,8 @@ async function withEditor(run) {
   try {
     const page = await openPage(context, site.url);
     await page.keyboard.press('Alt+e');
-    await page.locator('#tool-editor').waitFor();
+    // Without the tool windows on the page this fails at once, not at the test's timeout.
+    await page.locator('#tool-editor').waitFor({ timeout: 5000 });
     await run(page);
   } finally {
     await context.close();
