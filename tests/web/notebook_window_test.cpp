@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdint>
 #include <filesystem>
 
+#include "notes_folder.h"
 #include "web/engine/calculator.h"
 
 namespace ravlo {
@@ -17,17 +15,9 @@ namespace fs = std::filesystem;
 // One page: a calculator, its notebook window open on an empty page, a folder of its own.
 struct Page {
   Page() {
-    folder = fs::temp_directory_path() /
-             ("ravlo-web-notes-" + std::to_string(getpid()) + "-" +
-              std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-    note = std::make_unique<NotebookWindow>(calc, folder.string());
+    note = std::make_unique<NotebookWindow>(calc, notes.path());
     note->open(kNoteOpenFromMain);
     calc.takeMessages();
-  }
-  ~Page() {
-    std::error_code ec;
-    fs::current_path(home, ec);
-    fs::remove_all(folder, ec);
   }
   // Runs a command round by round, answering each question from the list in turn, as the
   // page does, until a question finds no answer left; returns the questions asked (captions,
@@ -50,8 +40,7 @@ struct Page {
   }
   std::vector<std::string> problems() const { return note->doc().problems(); }
 
-  fs::path home = fs::current_path();
-  fs::path folder;
+  web_testing::NotesFolder notes;
   Calculator calc;
   std::unique_ptr<NotebookWindow> note;
   std::vector<WebMessage> messages;
@@ -129,7 +118,7 @@ TEST(NotebookWindow, ASaveWritesTheEncodingTheFileWasReadIn) {
 TEST(NotebookWindow, AFileFarTooLargeIsRefusedAndNotKeptWhole) {
   Page p;
   const std::string name = p.note->putFile("big.siki", std::string(3 * kMaxSikiFileBytes, '1'));
-  EXPECT_EQ(fs::file_size(p.folder / name), kMaxSikiFileBytes + 1);
+  EXPECT_EQ(fs::file_size(p.notes.folder / name), kMaxSikiFileBytes + 1);
   p.run("Open", {name});
   ASSERT_EQ(p.messages.size(), 1u);
   EXPECT_EQ(p.messages[0].caption, "ご注意！");

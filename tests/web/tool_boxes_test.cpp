@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/model/calc_state.h"
+#include "notes_folder.h"
 #include "web/engine/calculator.h"
 #include "web/engine/notebook_window.h"
 
@@ -76,7 +77,8 @@ TEST(ToolBoxes, EditorKeysInsertAtTheCaretOrRunTheButtons) {
 
 TEST(ToolBoxes, EditorOnTheNotebookWritesTheSelectedProblem) {
   Tools t;
-  NotebookWindow note(t.calc);
+  web_testing::NotesFolder notes;
+  NotebookWindow note(t.calc, notes.path());
   note.open(kNoteOpenFromMain);
   note.doc().replaceProblems({"1+1=", "5b3*2="});
   note.doc().SelNo = 2;

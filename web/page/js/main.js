@@ -23,6 +23,7 @@ import { IdleSaver } from './idle-saver.js';
 import { KeptStore } from './kept-store.js';
 import { NotebookPage } from './notebook-page.js';
 import { QuestionBox } from './question-box.js';
+import { createToolWindows } from './tool-windows.js';
 
 const SCREEN = '▼計算画面▼';
 const $ = (id) => document.getElementById(id);
@@ -48,7 +49,7 @@ async function start() {
     status, box, toast: new Toast($('toast')), beeper: new Beeper(), speaker, windows,
   });
   const dialogsOpen = () => box.open || questions.open || settingsDialog.open ||
-    notebook.dialogOpen;
+    notebook.dialogOpen || tools.toolHasKeys();
   const notebook = new NotebookPage(engine, calc, {
     section: $('notebook'), canvas: $('notebook-page'), caption: $('notebook-caption'),
     menus: $('notebook-menus'), box: $('notebook-box'), printArea: $('print-area'),
@@ -56,9 +57,14 @@ async function start() {
     router, questions, kept: new KeptStore(indexedDB), settings: session,
     refreshCalc: () => session.refresh(),
     windows: (name) => windows.open(name),
-    blocked: () => box.open || questions.open || settingsDialog.open,
+    blocked: () => box.open || questions.open || settingsDialog.open || tools.toolHasKeys(),
   });
   windows.notebook = notebook;
+  // The expression editor, memo, substitution and constants boxes: floating panels.
+  const tools = createToolWindows({
+    engine, calc, session, router, questionBox: questions, notebook, screen: $('screen'),
+  });
+  windows.tools = tools;
 
   const canvas = $('screen');
   const screen = new CalcScreen(canvas, session, { bar: $('hscroll'), thumb: $('hscroll-thumb') });

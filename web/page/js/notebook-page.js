@@ -78,6 +78,12 @@ export class NotebookPage {
     this.#canvas.focus();
   }
 
+  // Another window of the page changed the notebook (the expression editor on a problem,
+  // its ﾉｰﾄ button): show, keep and paint it.
+  refresh() {
+    this.#after();
+  }
+
   // The notebook kept from the last visit, offered once at start.
   async offerKept() {
     const bytes = await this.#kept.load();

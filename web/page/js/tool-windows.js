@@ -58,7 +58,7 @@ class ToolWindows {
     if (name === NOTE_EDITOR) {
       const note = this.#p.notebook;
       if (!note?.window) return false;
-      this.openForNotebook(note.window, () => note.paintNow?.());
+      this.openForNotebook(note.window, () => note.refresh());
       return true;
     }
     if (!TOOL_WINDOWS.has(name)) return false;
@@ -101,7 +101,9 @@ class ToolWindows {
       if (first === false) return;
       this.#show(true);
       this.#p.session.refresh();
+      // The editor may have written into the notebook or opened it.
       if (this.#tools.state().editor.forNotebook) this.#noteChanged?.();
+      else this.#p.notebook?.refresh();
     });
     return first !== false;
   }

@@ -1,9 +1,10 @@
-// The windows the engine asks for by a command's name. The page has the settings dialog and
-// the input panel; the desktop's other windows are not part of the page yet.
+// The windows the engine asks for by a command's name: the settings dialog, the input panel,
+// the notebook and the tool windows; what the page does not have says so.
 export const NOT_ON_PAGE = 'この画面はウェブ版にはまだありません。';
 
 export class PageWindows {
   notebook = null;
+  tools = null;
   #settings;
   #keypad;
   #status;
@@ -15,6 +16,7 @@ export class PageWindows {
   }
 
   open(name) {
+    if (this.tools?.open(name)) return;
     switch (name) {
       case 'SettingsDialog':
       case 'ProcessSettingsDialog':
