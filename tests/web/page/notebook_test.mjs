@@ -166,3 +166,17 @@ test('the desktop and the page read and write each other\'s code-page-932 notebo
   assert.deepEqual(readFileSync(again), readFileSync(byPage));
   await context.close();
 });
+
+test('式を追加 opens the expression editor on a new problem, and its compute writes it there', async () => {
+  const { context, page } = await notebookPage();
+  await openNotebook(page);
+  await box(page, 'AddNew');
+  await page.locator('#tool-editor input').waitFor();
+  await page.keyboard.type('5b3*3');
+  await page.keyboard.press('Control+Enter');
+  await problemsBecome(page, ['5b3*3=1k5b4&1k5b4']);
+  const kept = await state(page);
+  assert.equal(kept.selected, 1);
+  assert.equal(kept.changed, true);
+  await context.close();
+});
