@@ -30,6 +30,7 @@ try {
     await context.close();
   }
   await notebookShots();
+  await toolShot();
 } finally {
   await browser.close();
   server.close();
@@ -70,4 +71,20 @@ async function notebookShots() {
     }
     await context.close();
   }
+}
+
+// The expression editor with the memo and the constants box beside it.
+async function toolShot() {
+  const context = await browser.newContext({ viewport: { width: 1366, height: 768 }, hasTouch: true });
+  const page = await openPage(context, url);
+  await page.keyboard.press('Alt+e');
+  await page.locator('#tool-editor').waitFor();
+  await page.keyboard.type('1k3b2+2*pai');
+  await page.keyboard.press('Control+Enter');
+  await page.click('#toolbar button:has-text("ﾒﾓ")');
+  await page.click('#toolbar button:has-text("定数")');
+  await page.waitForTimeout(150);
+  await page.screenshot({ path: `${docs}/web-tools-1366x768.png` });
+  console.log(`${docs}/web-tools-1366x768.png`);
+  await context.close();
 }

@@ -13,6 +13,9 @@ const COMMANDS = [
   { name: 'ViewAnswer', caption: 'Look', title: '保存した答をLookする' },
   { name: 'LineSpacingUp', caption: '行間＋', title: '行送りを広げる (Shift+PageUp)' },
   { name: 'LineSpacingDown', caption: '行間－', title: '行送りを狭める (Shift+PageDown)' },
+  { name: 'ExpressionMemo', caption: 'ﾒﾓ', title: '式メモを開く (Alt+M)' },
+  { name: 'SubstitutionBox', caption: '代入', title: '代入Boxを開く (Alt+D)' },
+  { name: 'ConstantsBox', caption: '定数', title: '定数Boxを開く (Ctrl+W)' },
   { name: 'EqualKaigyoSwitch', caption: '＝改行', title: '＝ で改行する⇔しない (Ctrl+L)', setting: ['▼式の表示▼', 'EQUAL_KAIGYO'] },
 ];
 
