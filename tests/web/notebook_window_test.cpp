@@ -175,6 +175,8 @@ TEST(NotebookWindow, ATapSelectsTheProblemDrawnThere) {
   EXPECT_EQ(p.note->doc().SelNo, 2);
   EXPECT_TRUE(p.note->tap(200, 590));
   EXPECT_EQ(p.note->doc().SelNo, 0);
+  EXPECT_FALSE(p.note->tap(200, 5));  // above the first problem: still none
+  EXPECT_FALSE(p.note->command("NoSuchCommand", {}));
 }
 
 TEST(NotebookWindow, TheKeptNotebookComesBackWithItsChangeFlag) {

@@ -9,6 +9,7 @@ import { SettingsStore } from '../../../web/page/js/settings-store.js';
 import { bgrToCss } from '../../../web/page/js/side-panel.js';
 import { isBrowserKey } from '../../../web/page/js/keyboard.js';
 import { runAsking } from '../../../web/page/js/asking.js';
+import { sheetSvg } from '../../../web/page/js/print-sheets.js';
 
 test('keypad rows follow the panel\'s tops, dividers where the panel has a gap', () => {
   const b = (name, left, top, height = 25) => ({ name, left, top, height });
@@ -147,4 +148,27 @@ test('a command asking twice runs three rounds; each round shows only what is ne
   assert.deepEqual(rounds, [[], ['yes'], ['yes', 'a.siki']]);
   assert.deepEqual(answers, ['yes', 'a.siki']);
   assert.deepEqual(shown, ['a', 'b', 'c']);
+});
+
+test('a printed sheet places each character in the cells the engine measured', () => {
+  // A document just big enough for the sheet's SVG.
+  const node = (tag) => ({
+    tag, attrs: {}, children: [], textContent: '',
+    setAttribute(k, v) { this.attrs[k] = String(v); },
+    append(...c) { this.children.push(...c); },
+  });
+  const doc = { createElementNS: (_, tag) => node(tag) };
+  const svg = sheetSvg({ width: 718, height: 1047, ops: [
+    { op: 'font', family: 'IPAGothic', size: 20, bold: false, italic: false, underline: false },
+    { op: 'text', x: 10, y: 30, text: '[1]　1', color: '#008000' },
+    { op: 'line', x1: 0, y1: 5, x2: 50, y2: 5, color: '#808000', width: 3 },
+  ] }, doc);
+  assert.equal(svg.attrs.viewBox, '0 0 718 1047');
+  const [text, line] = svg.children;
+  // Half-width characters take 10 px at 20 px, the full-width blank 20.
+  assert.equal(text.attrs.x, '10 20 30 40 60');
+  assert.equal(text.attrs.y, String(30 + Math.round(20 * 0.88)));
+  assert.equal(text.textContent, '[1]　1');
+  // Printer dots at 1200 to the inch, never thinner than half a pixel.
+  assert.equal(line.attrs['stroke-width'], '0.5');
 });
