@@ -194,6 +194,7 @@ export class NotebookPage {
     const doc = this.#section.ownerDocument;
     doc.addEventListener('keydown', (e) => this.#key(e));
     this.#canvas.addEventListener('pointerdown', (e) => {
+      this.#stopReading();
       const r = this.#canvas.getBoundingClientRect();
       this.#canvas.focus();
       if (this.#note.tap(Math.round(e.clientX - r.left), Math.round(e.clientY - r.top))) this.#after();
@@ -234,8 +235,15 @@ export class NotebookPage {
     await this.run('Open');
   }
 
+  // Escape or a click stops reading the notebook aloud, as on the desktop.
+  #stopReading() {
+    const synth = globalThis.speechSynthesis;
+    if (synth?.speaking) synth.cancel();
+  }
+
   #key(e) {
     if (!this.open || this.#busy || this.dialogOpen || this.#parts.blocked?.()) return;
+    if (e.key === 'Escape') this.#stopReading();
     if (e.isComposing || ['Shift', 'Control', 'Alt', 'Meta'].includes(e.key)) return;
     const name = this.#note.keyCommand(e.key, e.shiftKey, e.ctrlKey, e.altKey);
     if (!name) return;
