@@ -10,6 +10,7 @@ import { bgrToCss } from '../../../web/page/js/side-panel.js';
 import { isBrowserKey } from '../../../web/page/js/keyboard.js';
 import { runAsking } from '../../../web/page/js/asking.js';
 import { sheetSvg } from '../../../web/page/js/print-sheets.js';
+import { NotebookFiles } from '../../../web/page/js/notebook-files.js';
 
 test('keypad rows follow the panel\'s tops, dividers where the panel has a gap', () => {
   const b = (name, left, top, height = 25) => ({ name, left, top, height });
@@ -171,4 +172,30 @@ test('a printed sheet places each character in the cells the engine measured', (
   assert.equal(text.textContent, '[1]　1');
   // Printer dots at 1200 to the inch, never thinner than half a pixel.
   assert.equal(line.attrs['stroke-width'], '0.5');
+});
+
+test('a save the browser refuses to write in place becomes a download; no picker asks for a name', async () => {
+  const downloads = [];
+  const doc = {
+    body: { append() {} },
+    createElement: () => ({ click() { downloads.push(this.download); }, remove() {} }),
+  };
+  const note = { putFile: (name) => name };
+  const refusing = {
+    name: 'kadai.siki',
+    createWritable: async () => { throw new Error('not allowed'); },
+  };
+  const asked = [];
+  const questions = { ask: async (m) => { asked.push(m.value); return 'ok: renshuu.siki '; } };
+  // A browser with the File System Access API: the handle is kept under its name.
+  const withPicker = new NotebookFiles(note, questions, {
+    document: doc, showSaveFilePicker: async () => refusing,
+  });
+  assert.equal(await withPicker.chooseSave('kadai.siki'), 'kadai.siki');
+  await withPicker.deliver([{ name: 'kadai.siki', bytes: new Uint8Array([49]) }]);
+  assert.deepEqual(downloads, ['kadai.siki']);
+  // Without it, the page asks for the name, starting at the old one.
+  const without = new NotebookFiles(note, questions, { document: doc });
+  assert.equal(await without.chooseSave(''), 'renshuu.siki');
+  assert.deepEqual(asked, ['ノート.siki']);
 });
