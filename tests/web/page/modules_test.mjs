@@ -4,7 +4,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { rowsOf } from '../../../web/page/js/keypad.js';
 import { DrawOpPainter } from '../../../web/page/js/painter.js';
-import { japaneseLocalVoice, speechRate } from '../../../web/page/js/speech.js';
+import { japaneseLocalVoice, Speaker, speechRate } from '../../../web/page/js/speech.js';
 import { SettingsStore } from '../../../web/page/js/settings-store.js';
 import { bgrToCss } from '../../../web/page/js/side-panel.js';
 import { isBrowserKey } from '../../../web/page/js/keyboard.js';
@@ -198,4 +198,14 @@ test('a save the browser refuses to write in place becomes a download; no picker
   const without = new NotebookFiles(note, questions, { document: doc });
   assert.equal(await without.chooseSave(''), 'renshuu.siki');
   assert.deepEqual(asked, ['ノート.siki']);
+});
+
+test('without a voice, lines read in one go are shown together, a later reading alone', async () => {
+  const shown = [];
+  const speaker = new Speaker(null, { notify: () => {}, showText: (t) => shown.push(t) });
+  speaker.speak('Q1', 0, 100);
+  speaker.speak('Q2', 0, 100);
+  await Promise.resolve();
+  speaker.speak('かっこ1', 0, 100);
+  assert.deepEqual(shown, ['Q1', 'Q1\nQ2', 'かっこ1']);
 });

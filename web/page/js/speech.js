@@ -18,6 +18,8 @@ export class Speaker {
   #notified = false;
   #notify;
   #showText;
+  #shown = '';
+  #batch = false;
 
   // notify(text): a status text; showText(text): the reading shown instead of spoken.
   constructor(synth, { notify, showText }) {
@@ -36,7 +38,13 @@ export class Speaker {
         this.#notified = true;
         this.#notify(NO_VOICE_NOTICE);
       }
-      this.#showText(text);
+      // Lines read in one go (the notebook's read-all) are shown together.
+      this.#shown = this.#batch ? `${this.#shown}\n${text}` : text;
+      if (!this.#batch) {
+        this.#batch = true;
+        queueMicrotask(() => { this.#batch = false; });
+      }
+      this.#showText(this.#shown);
       return;
     }
     const u = new SpeechSynthesisUtterance(text);
