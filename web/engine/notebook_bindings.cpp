@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "notebook/model/note_layout.h"
 #include "notebook/model/note_menu_spec.h"
 #include "web/engine/binding_values.h"
 #include "web/engine/calculator.h"
@@ -163,6 +164,8 @@ val noteBoxVal() {
   o.set("pageGroup", str(kNoteBoxPageGroup));
   o.set("pageBefore", str(kNoteBoxPageBefore));
   o.set("pageAfter", str(kNoteBoxPageAfter));
+  // The page height's field steps by this; the window keeps both values in their ranges.
+  o.set("pageStep", kNotePageFieldStep);
   o.set("buttons", arrayOf(std::vector<NoteBoxButtonSpec>(noteBoxButtons().begin(),
                                                           noteBoxButtons().end()),
                            [](const NoteBoxButtonSpec& b) {

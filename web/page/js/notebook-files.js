@@ -80,19 +80,21 @@ export class NotebookFiles {
           // falls through to the download
         }
       }
-      download(this.#window.document, name, bytes);
+      download(this.#window, name, bytes);
     }
   }
 }
 
-function download(doc, name, bytes) {
+function download(win, name, bytes) {
+  const doc = win.document;
   const a = doc.createElement('a');
   a.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
   a.download = name;
   doc.body.append(a);
   a.click();
   a.remove();
-  setTimeout(() => URL.revokeObjectURL(a.href), 60000);
+  // The browser may still be reading the file when click() returns.
+  win.setTimeout?.(() => URL.revokeObjectURL(a.href), 60000);
 }
 
 function pickWithInput(doc) {

@@ -294,15 +294,15 @@ export class NotebookPage {
     }
   }
 
-  #buildBox(box, spec) {
+  #buildBox(box, layout) {
     const doc = box.ownerDocument;
     this.#box = box;
     const head = doc.createElement('div');
     head.className = 'note-box-caption';
-    head.textContent = spec.caption;
+    head.textContent = layout.caption;
     box.append(head);
     const groups = new Map();
-    for (const b of spec.buttons) {
+    for (const b of layout.buttons) {
       let group = groups.get(b.group);
       if (!group) {
         group = doc.createElement(b.group ? 'fieldset' : 'div');
@@ -336,15 +336,15 @@ export class NotebookPage {
       loose.append(label);
       return input;
     };
-    this.#boxFields.eq = check(spec.eqKaigyo, (on) => this.#note.setEqKaigyo(on));
-    this.#boxFields.digits = check(spec.digits, (on) => this.#note.setDigits(on));
-    const stepper = (group, before, after, min, max, step, set) => {
+    this.#boxFields.eq = check(layout.eqKaigyo, (on) => this.#note.setEqKaigyo(on));
+    this.#boxFields.digits = check(layout.digits, (on) => this.#note.setDigits(on));
+    const stepper = (group, before, after, step, set) => {
       const set_ = doc.createElement('fieldset');
       set_.className = 'note-box-group note-stepper';
       const legend = doc.createElement('legend');
       legend.textContent = group;
       const value = doc.createElement('output');
-      value.title = spec.fieldHint;
+      value.title = layout.fieldHint;
       const down = doc.createElement('button');
       down.type = 'button';
       down.textContent = '▼';
@@ -354,8 +354,7 @@ export class NotebookPage {
       up.textContent = '▲';
       up.setAttribute('aria-label', `${group} +${step}`);
       const change = (d) => {
-        const v = Math.min(max, Math.max(min, Number(value.value) + d));
-        set(v);
+        set(Number(value.value) + d);
         this.#after();
       };
       down.addEventListener('click', () => change(-step));
@@ -364,8 +363,8 @@ export class NotebookPage {
       box.append(set_);
       return value;
     };
-    this.#boxFields.kankaku = stepper(spec.kankakuGroup, '', '', 2, 25, 1, (v) => this.#note.setKankaku(v));
-    this.#boxFields.page = stepper(spec.pageGroup, spec.pageBefore, spec.pageAfter, 80, 300, 5,
+    this.#boxFields.kankaku = stepper(layout.kankakuGroup, '', '', 1, (v) => this.#note.setKankaku(v));
+    this.#boxFields.page = stepper(layout.pageGroup, layout.pageBefore, layout.pageAfter, layout.pageStep,
       (v) => this.#note.setPageHeight(v));
   }
 
