@@ -5,7 +5,7 @@
 #include <QDialog>
 
 #include "core/message_sink.h"
-#include "generate/sheet_generator.h"
+#include "generate/sheet_form.h"
 
 class QComboBox;
 class QLineEdit;
@@ -22,7 +22,7 @@ class GenerateDialog final : public QDialog {
   void accept() override;
 
  private:
-  GenRequest request() const;
+  GenerateChoice choice() const;
 
   MessageSink& sink_;
   QComboBox* kind_ = nullptr;
