@@ -125,6 +125,27 @@ TEST(NotebookWindow, AFileFarTooLargeIsRefusedAndNotKeptWhole) {
   EXPECT_TRUE(p.problems().empty());
 }
 
+TEST(NotebookWindow, GenerateFillsThePageOrSaysWhyNot) {
+  Page p;
+  GenerateChoice choice;
+  choice.count = 5;
+  choice.seed = 42;
+  EXPECT_TRUE(p.note->generate(choice, {}));
+  EXPECT_EQ(p.problems().size(), 5u);
+  EXPECT_NE(p.note->doc().HyoudaiStr.find("42-01"), std::string::npos);
+  // Unsaved problems are not replaced unasked; a refused request leaves the page alone.
+  p.note->doc().HenkouFlag = 1;
+  const std::vector<std::string> before = p.problems();
+  choice.seed = 7;
+  EXPECT_TRUE(p.note->generate(choice, {}));
+  EXPECT_EQ(p.calc.takeMessages().back().kind, WebMessage::Kind::Question);
+  EXPECT_EQ(p.problems(), before);
+  choice.count = 0;
+  EXPECT_FALSE(p.note->generate(choice, {}));
+  EXPECT_EQ(p.calc.takeMessages().back().caption, "ご注意！");
+  EXPECT_EQ(p.problems(), before);
+}
+
 TEST(NotebookWindow, CloseAsksAboutChangesAndClearsTheList) {
   Page p;
   p.note->doc().replaceProblems({"1+1="});

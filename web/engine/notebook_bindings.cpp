@@ -85,6 +85,52 @@ void noteEditorLook(NotebookWindow& w, const std::string& text, int caretByte) {
   w.editorLook(text, static_cast<std::size_t>(std::max(caretByte, 0)));
 }
 
+bool noteGenerate(NotebookWindow& w, const val& fields, const val& answers) {
+  const auto field = [&](const char* name) {
+    return fields[name].isNumber() ? fields[name].as<int>() : 0;
+  };
+  GenerateChoice c;
+  c.kind = field("kind");
+  c.count = field("count");
+  c.maxDen = field("maxDen");
+  c.maxWhole = field("maxWhole");
+  c.terms = field("terms");
+  // The seed is typed as digits; up to 18 of them fit in 64 bits.
+  const std::string seed = fields["seed"].isString() ? fields["seed"].as<std::string>() : "";
+  c.seed = 0;
+  for (char ch : seed.substr(0, kGenerateSeedDigits)) {
+    if (ch < '0' || ch > '9') break;
+    c.seed = c.seed * 10 + static_cast<std::uint64_t>(ch - '0');
+  }
+  return w.generate(c, stringsFrom(answers));
+}
+
+// The form of 問題を作る: its captions, kinds and limits.
+val generateFormVal() {
+  const auto str = [](std::string_view s) { return std::string(s); };
+  val o = val::object();
+  o.set("caption", str(kGenerateCaption));
+  o.set("boundDefault", str(kGenerateBoundDefault));
+  val labels = val::object();
+  labels.set("kind", str(kGenerateKindLabel));
+  labels.set("count", str(kGenerateCountLabel));
+  labels.set("maxDen", str(kGenerateMaxDenLabel));
+  labels.set("maxWhole", str(kGenerateMaxWholeLabel));
+  labels.set("terms", str(kGenerateTermsLabel));
+  labels.set("seed", str(kGenerateSeedLabel));
+  o.set("labels", labels);
+  o.set("kinds", arrayOf(GenerateKinds(), [](const GenerateKind& k) { return val(k.label); }));
+  val limits = val::object();
+  limits.set("count", kGenCountLimit);
+  limits.set("maxDen", kGenMaxDenLimit);
+  limits.set("maxWhole", kGenMaxWholeLimit);
+  limits.set("terms", kGenTermsLimit);
+  limits.set("seedDigits", kGenerateSeedDigits);
+  o.set("limits", limits);
+  o.set("countDefault", kGenerateCountDefault);
+  return o;
+}
+
 val noteTitleLook(NotebookWindow& w) {
   const HyoudaiLook& look = w.titleLook();
   val o = val::object();
@@ -190,6 +236,7 @@ EMSCRIPTEN_BINDINGS(ravlo_notebook_window) {
   emscripten::function("noteMenus", &noteMenusVal);
   emscripten::function("noteBox", &noteBoxVal);
   emscripten::function("noteWheelCommand", &noteWheelCommandName);
+  emscripten::function("generateForm", &generateFormVal);
   using emscripten::allow_raw_pointers;
   emscripten::class_<NotebookWindow>("NotebookWindow")
       .constructor(&newNotebookWindow, allow_raw_pointers())
@@ -215,6 +262,7 @@ EMSCRIPTEN_BINDINGS(ravlo_notebook_window) {
       .function("editorMayClose", &noteEditorMayClose)
       .function("editorLook", &noteEditorLook)
       .function("editorClosed", &NotebookWindow::editorClosed)
+      .function("generate", &noteGenerate)
       .function("titleLook", &noteTitleLook)
       .function("titleTake", &NotebookWindow::titleTake)
       .function("titleClosed", &NotebookWindow::titleClosed)

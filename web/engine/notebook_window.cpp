@@ -469,6 +469,16 @@ void NotebookWindow::editorLook(std::string_view text, std::size_t caretByte) {
 
 void NotebookWindow::editorClosed() { editSession_.end(); }
 
+bool NotebookWindow::generate(const GenerateChoice& choice, std::vector<std::string> answers) {
+  const Undoable before = snapshot();
+  calc_.queue().beginAsking(std::move(answers));
+  const std::optional<GenSheet> sheet = GenerateSheetFor(choice, calc_.queue());
+  // Problems that are in no file are never replaced unasked.
+  if (sheet) commands_.fillGenerated(sheet->title, sheet->problems);
+  if (calc_.queue().endAsking()) restore(before);
+  return sheet.has_value();
+}
+
 void NotebookWindow::titleTake(std::string_view field, bool edited, bool fileNameShown) {
   hyoudai_.look.FileNameDspFlag = fileNameShown;
   hyoudai_.take(field, edited);

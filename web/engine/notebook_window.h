@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "generate/sheet_form.h"
 #include "notebook/model/hyoudai_input.h"
 #include "notebook/model/note_commands.h"
 #include "notebook/model/note_compute.h"
@@ -113,6 +114,10 @@ class NotebookWindow {
   bool editorMayClose(bool modified, std::vector<std::string> answers);
   void editorLook(std::string_view text, std::size_t caretByte);
   void editorClosed();
+
+  // 問題を作る (the Generate command's window): OK with the form's fields. False when the
+  // generator refused them (its message said why; the form stays open).
+  bool generate(const GenerateChoice& choice, std::vector<std::string> answers);
 
   // The title input, opened by the TitleInput command.
   const HyoudaiLook& titleLook() const { return hyoudai_.look; }

@@ -180,3 +180,26 @@ test('式を追加 opens the expression editor on a new problem, and its compute
   assert.equal(kept.changed, true);
   await context.close();
 });
+
+test('問題を作る makes the same sheet as the desktop\'s generator, and a refusal keeps the form', async () => {
+  const { context, page } = await notebookPage();
+  await openNotebook(page);
+  await page.click('.note-menu > button:has-text("式操作")');
+  await page.click('[data-command="Generate"]');
+  const form = page.locator('.generate-dialog');
+  assert.match(await form.locator('select option').first().textContent(), /^小3/);
+  await form.locator('input').nth(0).fill('0');
+  await form.locator('input').nth(4).fill('42');
+  await form.locator('button:has-text("OK")').click();
+  await page.locator('#message-box button').click();
+  assert.equal(await form.isVisible(), true);
+  await form.locator('input').nth(0).fill('6');
+  await form.locator('button:has-text("OK")').click();
+  await page.waitForFunction(() => window.ravloPage.notebook.state().problems.length === 6);
+  const sheet = join(dir, 'generated.siki');
+  desktop('notebook', 'generate', '--grade', '3', '--count', '6', '--seed', '42', '-o', sheet);
+  const lines = readFileSync(sheet, 'latin1').split('\r\n').filter((l) => l && !l.startsWith('#'));
+  assert.deepEqual((await state(page)).problems, lines);
+  assert.match((await state(page)).title, /42-01$/);
+  await context.close();
+});

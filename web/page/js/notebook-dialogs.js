@@ -272,3 +272,59 @@ export class NoteFontDialog {
     this.#after();
   }
 }
+
+// 問題を作る: a grade's summary or one pattern, the number of problems, the bounds and the
+// seed; a request the generator refuses is explained and the dialog stays open.
+export class GenerateDialog {
+  #dialog;
+  #fields = {};
+  #note;
+  #rounds;
+  #after;
+
+  // form: the engine's generateForm() (captions, kinds, limits).
+  constructor(doc, note, form, { rounds, after }) {
+    this.#note = note;
+    this.#rounds = rounds;
+    this.#after = after;
+    const f = this.#fields;
+    f.kind = el(doc, 'select', {}, form.kinds.map((k, i) => el(doc, 'option', { value: i, textContent: k })));
+    f.count = el(doc, 'input', { type: 'number', min: 1, max: form.limits.count, value: form.countDefault });
+    for (const name of ['maxDen', 'maxWhole', 'terms']) {
+      f[name] = el(doc, 'input', { type: 'number', min: 0, max: form.limits[name], placeholder: form.boundDefault });
+    }
+    f.seed = el(doc, 'input', { type: 'text', inputMode: 'numeric', maxLength: form.limits.seedDigits });
+    const rows = Object.entries(f).map(([name, input]) => el(doc, 'label', {}, [form.labels[name], input]));
+    this.#dialog = el(doc, 'dialog', { className: 'generate-dialog' }, [
+      el(doc, 'h2', { textContent: form.caption }),
+      ...rows,
+      el(doc, 'div', { className: 'buttons' }, [
+        button(doc, 'OK', () => this.#ok()),
+        button(doc, 'キャンセル', () => this.#dialog.close()),
+      ]),
+    ]);
+    this.#dialog.setAttribute('aria-label', form.caption);
+    doc.body.append(this.#dialog);
+  }
+
+  get open() { return this.#dialog.open; }
+
+  show() {
+    // A new sheet each time unless the teacher types the seed of one to make again.
+    this.#fields.seed.value = String(1 + Math.floor(Math.random() * 999999));
+    this.#dialog.showModal();
+  }
+
+  async #ok() {
+    const f = this.#fields;
+    const fields = {
+      kind: Number(f.kind.value), count: Number(f.count.value) || 0, maxDen: Number(f.maxDen.value) || 0,
+      maxWhole: Number(f.maxWhole.value) || 0, terms: Number(f.terms.value) || 0, seed: f.seed.value,
+    };
+    let made = false;
+    await this.#rounds((answers) => { made = this.#note.generate(fields, answers); });
+    if (!made) return;
+    this.#dialog.close();
+    this.#after();
+  }
+}

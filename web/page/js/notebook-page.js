@@ -5,7 +5,9 @@
 import { runAsking } from './asking.js';
 import { DrawOpPainter } from './painter.js';
 import { NotebookFiles } from './notebook-files.js';
-import { NoteEditorDialog, NoteFontDialog, PrintDialog, TitleDialog } from './notebook-dialogs.js';
+import {
+  GenerateDialog, NoteEditorDialog, NoteFontDialog, PrintDialog, TitleDialog,
+} from './notebook-dialogs.js';
 import { fillPrintArea, SHEET_HEIGHT, SHEET_WIDTH } from './print-sheets.js';
 
 const FROM_MAIN = 3;
@@ -29,6 +31,7 @@ export class NotebookPage {
   #title;
   #print;
   #font;
+  #generate;
   #busy = false;
   #frame = 0;
   #boxFields = {};
@@ -57,6 +60,7 @@ export class NotebookPage {
     this.#title = new TitleDialog(doc, this.#note, { after });
     this.#print = new PrintDialog(doc);
     this.#font = new NoteFontDialog(doc, services.settings, { after });
+    this.#generate = new GenerateDialog(doc, this.#note, engine.generateForm(), { rounds, after });
     this.#buildMenus(parts.menus, engine.noteMenus());
     this.#buildBox(parts.box, engine.noteBox());
     this.#listen();
@@ -65,7 +69,8 @@ export class NotebookPage {
 
   get open() { return this.#note.isOpen(); }
   get dialogOpen() {
-    return this.#editor.open || this.#title.open || this.#print.open || this.#font.open;
+    return this.#editor.open || this.#title.open || this.#print.open || this.#font.open ||
+      this.#generate.open;
   }
   get window() { return this.#note; }
   state() { return this.#note.state(); }
@@ -139,6 +144,7 @@ export class NotebookPage {
       case 'NoteEditor': this.#editor.show(); break;
       case 'NoteTitleInput': this.#title.show(); break;
       case 'NoteFontDialog': this.#font.show(); break;
+      case 'NoteGenerate': this.#generate.show(); break;
       case 'NotePrint': this.printNotebook(); break;
       case 'NoteControlBox': this.#box.hidden = !this.#box.hidden; break;
       default: this.#parts.windows(name);
